@@ -1,101 +1,29 @@
 // Points of spatial files: the same semivariograms as of a table, and what is refused.
+#include "tests/zvm/spatial/spatial_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <string>
-
-#include "tests/zvm/command.h"
-#include "zvm/verbs/spatial_input.h"
+#include <vector>
 
 namespace zevfit::test {
 namespace {
-
-using Json = nlohmann::json;
-namespace fs = std::filesystem;
-
-const fs::path kMeuse = fs::path(ZEVFIT_SOURCE_DIR) / "examples/meuse.csv";
-/// Of the points in the example, metres in the Netherlands.
-constexpr const char* kSystem = "EPSG:28992";
-
-/// A collection of points, each "x y" or nothing, with a value.
-std::string geoJson(const std::vector<std::pair<std::string, std::string>>& geometries) {
-  std::string text = R"({"type":"FeatureCollection","features":[)";
-  std::string comma;
-  for (const auto& [geometry, value] : geometries) {
-    text += comma + R"({"type":"Feature","properties":{"v":)" + value + R"(},"geometry":)" +
-            geometry + '}';
-    comma = ",";
-  }
-  return text + "]}";
-}
-
-std::string pointAt(const std::string& place) {
-  return R"({"type":"Point","coordinates":[)" + place + "]}";
-}
-
-class Spatial : public testing::Test {
- protected:
-  void SetUp() override {
-    ::setenv("ZVM_MODULES", ZEVFIT_MODULES, 1);
-    fs::copy(kMeuse, folder_ / "meuse.csv");
-  }
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
-
-  /// Makes a file of the table's points, in the folder.
-  void make(const std::string& name, const std::string& options) const {
-    const std::string command = "cd '" + path("") + "' && ogr2ogr " + options + " '" + name +
-                                "' meuse.csv -oo X_POSSIBLE_NAMES=x -oo Y_POSSIBLE_NAMES=y "
-                                "-oo AUTODETECT_TYPE=YES " +
-                                (options.find("-t_srs") == options.npos ? "-a_srs " : "-s_srs ") +
-                                kSystem + " >>log 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << contentOf(folder_ / "log");
-  }
-
-  /// The bytes of a computed file.
-  std::string computed(const std::vector<std::string>& source) const {
-    std::vector<std::string> arguments{"compute", "--var", "zinc,lead", "--log",   "zinc",
-                                       "--lag",   "100",   "--lags",    "15",      "--dir",
-                                       "45;0",    "--dir", "135;0",     "--title", "t"};
-    arguments.insert(arguments.end(), source.begin(), source.end());
-    arguments.push_back(path("out.zvm"));
-    arguments.insert(arguments.end(), {"--overwrite", "-q"});
-    const Ran run = ran(arguments);
-    EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    return contentOf(folder_ / "out.zvm");
-  }
-  std::string ofTable() const { return computed({path("meuse.csv"), "--x", "x", "--y", "y"}); }
-
-  void expectRefusal(const std::vector<std::string>& source, int code,
-                     const std::string& message) const {
-    std::vector<std::string> arguments{"compute", path("no.zvm"), "--lag", "1", "--lags", "2"};
-    arguments.insert(arguments.begin() + 1, source.begin(), source.end());
-    const Ran run = ran(arguments);
-    EXPECT_EQ(run.code, code) << message;
-    EXPECT_NE(run.err.find(message), std::string::npos) << run.err << message;
-    EXPECT_EQ(run.out, "");
-    EXPECT_FALSE(fs::exists(folder_ / "no.zvm"));
-  }
-
- private:
-  ScratchFolder folder_;
-};
 
 TEST_F(Spatial, FilesGiveTheBytesOfTheTable) {
   make("meuse.gpkg", "-f GPKG");
   make("meuse.shp", "-f 'ESRI Shapefile'");
   make("meuse.geojson", "-f GeoJSON -lco RFC7946=NO -lco COORDINATE_PRECISION=3");
-  make("meuse.fgb", "-f FlatGeobuf");
+  make("meuse.fgb", "-f FlatGeobuf -lco SPATIAL_INDEX=NO");
   fs::rename(path("meuse.gpkg"), path("unnamed"));
   const std::string expected = ofTable();
-  for (const char* name : {"unnamed", "meuse.shp"})
+  for (const char* name : {"meuse.shp", "meuse.geojson", "meuse.fgb"})
     EXPECT_EQ(computed({path(name)}), expected) << name;
-  // GeoJSON holds the system, too; its own order of features, and that of FlatGeobuf, which sorts
-  // them, change the last digits of sums at most.
-  for (const char* name : {"meuse.geojson", "meuse.fgb"})
-    EXPECT_EQ(computed({path(name), "--format", "ogr"}).size(), expected.size()) << name;
+  // What OGR has to say of a source is handed on.
+  EXPECT_EQ(computed({path("unnamed")}, "zvm: warning: File " + path("unnamed") +
+                                            " has GPKG application_id, but non conformant file "
+                                            "extension\n"),
+            expected);
   // Attributes can be coordinates as well.
   EXPECT_EQ(computed({path("meuse.shp"), "--x", "x", "--y", "y"}), expected);
 }
@@ -120,12 +48,10 @@ TEST_F(Spatial, TakesLayersConditionsAndQueries) {
                 "no column `zink` in " + file + "; there are zinc, ");
 }
 
-TEST_F(Spatial, ReprojectsGeographicCoordinates) {
-  make("degrees.gpkg", "-f GPKG -t_srs EPSG:4326");
-  expectRefusal({path("degrees.gpkg"), "--var", "zinc"}, 3,
-                "the coordinates of `meuse` are geographic (WGS 84), and degrees are no distances; "
-                "--projected EPSG:n reprojects them");
-  const auto classes = [&](const std::vector<std::string>& source) {
+/// As of the table: numbers of pairs to the last one, means up to so many units.
+class SpatialClasses : public Spatial {
+ protected:
+  Json classes(const std::vector<std::string>& source) const {
     // No pair of the table, whose coordinates are whole, lies near an edge.
     std::vector<std::string> arguments{"compute", "--var",  "zinc", "--lag",
                                        "100.37",  "--lags", "15",   "--json"};
@@ -134,14 +60,32 @@ TEST_F(Spatial, ReprojectsGeographicCoordinates) {
     const Ran run = ran(arguments);
     EXPECT_EQ(run.code, 0) << run.err;
     return Json::parse(run.out).at("semivariograms").at(0).at("classes");
-  };
-  const Json back = classes({path("degrees.gpkg"), "--projected", kSystem});
-  const Json table = classes({path("meuse.csv"), "--x", "x", "--y", "y"});
-  ASSERT_EQ(back.size(), table.size());
-  for (std::size_t i = 0; i < back.size(); ++i) {
-    EXPECT_EQ(back[i].at("pairs"), table[i].at("pairs")) << i;
-    EXPECT_NEAR(back[i].at("distance").get<double>(), table[i].at("distance").get<double>(), 1e-4);
   }
+  void expectClassesOfTheTable(const std::vector<std::string>& source, double near) const {
+    const Json found = classes(source);
+    const Json table = classes({path("meuse.csv"), "--x", "x", "--y", "y"});
+    ASSERT_EQ(found.size(), table.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].at("pairs"), table[i].at("pairs")) << i;
+      for (const char* mean : {"distance", "semivariance"})
+        EXPECT_NEAR(found[i].at(mean).get<double>(), table[i].at(mean).get<double>(), near) << i;
+    }
+  }
+};
+
+TEST_F(SpatialClasses, AreThoseOfTheTableInAnotherOrderOfPoints) {
+  // FlatGeobuf sorts the features for its index.
+  make("sorted.fgb", "-f FlatGeobuf");
+  expectClassesOfTheTable({path("sorted.fgb")}, 1e-6);
+}
+
+TEST_F(SpatialClasses, AreThoseOfTheTableWhenReprojected) {
+  make("degrees.gpkg", "-f GPKG -t_srs EPSG:4326");
+  expectRefusal(
+      {path("degrees.gpkg"), "--var", "zinc"}, 3,
+      "the coordinates of layer `meuse` are geographic (WGS 84), and degrees are no distances; "
+      "--projected EPSG:n reprojects them");
+  expectClassesOfTheTable({path("degrees.gpkg"), "--projected", kSystem}, 1e-4);
   expectRefusal({path("degrees.gpkg"), "--var", "zinc", "--projected", "EPSG:4326"}, 2,
                 "--projected takes a projected coordinate system such as EPSG:32631, not "
                 "`EPSG:4326`, which is none");
@@ -195,56 +139,12 @@ TEST_F(Spatial, TakesHeightsWhereTheyAreAskedFor) {
   EXPECT_EQ(classes.at("classes").at(1).at("distance"), 1.5);
 }
 
-TEST_F(Spatial, DrawsAMapOfAFile) {
-  make("meuse.gpkg", "-f GPKG");
-  const std::vector<std::string> common{"plot", "--map",  "--var", "zinc",  "--lag",
-                                        "200",  "--lags", "4",     "--json"};
-  const auto cells = [&](const std::vector<std::string>& source) {
-    std::vector<std::string> arguments = common;
-    arguments.insert(arguments.end(), source.begin(), source.end());
-    const Ran run = ran(arguments);
-    // Without Qt there is no program that draws, but the points are read first.
-    if (run.code != 0) return run.err;
-    return Json::parse(run.out).at("pictures").at(0).at("cells").dump();
-  };
-  EXPECT_EQ(cells({path("meuse.gpkg"), path("a.svg")}),
-            cells({path("meuse.csv"), path("b.svg"), "--x", "x", "--y", "y"}));
-}
-
 TEST_F(Spatial, SaysWhatToInstallWhereTheProgramIsMissing) {
   ::setenv("ZVM_MODULES", path("").c_str(), 1);
   make("meuse.gpkg", "-f GPKG");
   expectRefusal({path("meuse.gpkg"), "--var", "zinc"}, 4,
                 "a spatial source takes the program zvm-ogr, which is not there: install the "
                 "package zvm-ogr, or put the program beside zvm");
-}
-
-TEST_F(Spatial, TellsSourcesFromTables) {
-  const verbs::SpatialOptions none;
-  const auto is = [&](const std::string& source) { return verbs::isSpatial(source, "", none); };
-  putFile(path("table"), "x,y,v\n1,2,3\n");
-  putFile(path("a:b"), "x,y,v\n1,2,3\n");
-  EXPECT_TRUE(is("PG:dbname=geo"));
-  EXPECT_TRUE(is("postgresql://me@host/geo"));
-  EXPECT_TRUE(is("a.GPKG"));
-  EXPECT_TRUE(is(path("")));
-  EXPECT_FALSE(is(path("table")));
-  EXPECT_FALSE(is(path("a:b")));
-  EXPECT_FALSE(is("-"));
-  EXPECT_FALSE(is("c:points.csv")) << "a drive is one letter";
-  EXPECT_FALSE(verbs::isSpatial("a.gpkg", "csv", none));
-  EXPECT_TRUE(verbs::isSpatial(path("table"), "ogr", none));
-  EXPECT_TRUE(
-      verbs::isSpatial(path("table"), "", {.layer = "l", .where = "", .sql = "", .projected = ""}));
-}
-
-TEST_F(Spatial, KeepsPasswordsOutOfSight) {
-  EXPECT_EQ(verbs::shownSource("PG:dbname=geo password=secret host=h"), "PG:dbname=geo host=h");
-  EXPECT_EQ(verbs::shownSource("PG:password='a secret' dbname=geo"), "PG: dbname=geo");
-  EXPECT_EQ(verbs::shownSource("postgresql://me:secret@host/geo"), "postgresql://host/geo");
-  EXPECT_EQ(verbs::shownSource("password=x.csv"), "password=x.csv");
-  EXPECT_EQ(verbs::titleNameOf("PG:dbname=geo password=p", {}), "");
-  EXPECT_EQ(verbs::titleNameOf("data/meuse.gpkg", {}), "meuse.gpkg");
 }
 
 }  // namespace

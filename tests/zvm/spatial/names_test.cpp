@@ -1,0 +1,94 @@
+// What tells a spatial source from a table, and what of a connection anybody may see.
+#include "tests/zvm/spatial/spatial_files.h"
+#include "zvm/verbs/connection.h"
+#include "zvm/verbs/spatial_input.h"
+
+namespace zevfit::test {
+namespace {
+
+TEST_F(Spatial, TellsSourcesFromTables) {
+  const verbs::SpatialOptions none;
+  const auto is = [&](const std::string& source) { return verbs::isSpatial(source, "", none); };
+  putFile(path("table"), "x,y,v\n1,2,3\n");
+  putFile(path("a:b"), "x,y,v\n1,2,3\n");
+  EXPECT_TRUE(is("PG:dbname=geo"));
+  EXPECT_TRUE(is("postgresql://me@host/geo"));
+  EXPECT_TRUE(is("a.GPKG"));
+  EXPECT_TRUE(is(path("")));
+  EXPECT_FALSE(is(path("table")));
+  EXPECT_FALSE(is(path("a:b")));
+  EXPECT_FALSE(is("-"));
+  EXPECT_FALSE(is("c:points.csv")) << "a drive is one letter";
+  EXPECT_FALSE(verbs::isSpatial("a.gpkg", "csv", none));
+  EXPECT_TRUE(verbs::isSpatial(path("table"), "ogr", none));
+  EXPECT_TRUE(
+      verbs::isSpatial(path("table"), "", {.layer = "l", .where = "", .sql = "", .projected = ""}));
+}
+
+TEST_F(Spatial, GoesByWhatAFileHoldsRatherThanByItsName) {
+  const std::string expected = ofTable();
+  for (const char* name : {"a.tab", "a.gpkg", "a.json", "a.shp", "a.xml"}) {
+    fs::copy(kMeuse, path(name));
+    EXPECT_EQ(computed({path(name), "--x", "x", "--y", "y"}), expected) << name;
+  }
+  // MapInfo rounds the coordinates of points.
+  make("mapinfo.tab", "-f 'MapInfo File'");
+  EXPECT_EQ(computed({path("mapinfo.tab"), "--x", "x", "--y", "y"}), expected);
+  make("b.geojson", "-f GeoJSON -lco RFC7946=NO");
+  putFile(path("c.geojson"), "\xEF\xBB\xBF \n" + contentOf(path("b.geojson")));
+  EXPECT_EQ(computed({path("c.geojson")}), expected);
+}
+
+struct Shown {
+  std::string source, shown;
+};
+
+TEST(SpatialNames, KeepPasswordsOutOfSight) {
+  const std::vector<Shown> sources{
+      {"PG:dbname=geo password=secret host=h", "PG:dbname=geo host=h"},
+      {"PG:password='a secret' dbname=geo", "PG:dbname=geo"},
+      {R"(PG:dbname=geo password='it\'s a secret' host=h)", "PG:dbname=geo host=h"},
+      {R"(PG:dbname=geo password=a\ secret host=h)", "PG:dbname=geo host=h"},
+      {"PG:dbname = geo password = 'secret' user=me", "PG:dbname=geo user=me"},
+      {"PG:dbname=geo PassWord='s@cret' sslpassword=secret port=1", "PG:dbname=geo port=1"},
+      {"PG:dbname='host=h password=secret'", "PG:"},
+      {"PG:dbname=postgresql://me:secret@h/geo", "PG:"},
+      {"PG:postgresql://me:secret@h/geo", "PG:postgresql://h/geo"},
+      {"postgresql://me:secret@host/geo", "postgresql://host/geo"},
+      {"postgresql://me:se%40cret@host:1/geo", "postgresql://host:1/geo"},
+      {"postgresql://me:se?cr/et@host/geo", "postgresql://host/geo"},
+      {"postgresql://host/geo?user=me&password=secret", "postgresql://host/geo"},
+      {"postgresql://host/geo?pass%77ord=secret", "postgresql://host/geo"},
+      {"postgresql:///geo?password=secret@1", "postgresql://1"},
+      {"MSSQL:server=h;database=geo;UID=me;PWD=secret", "MSSQL:server=h;database=geo;UID=me"},
+      {"MSSQL:PWD={secret;server=1};server=h", "MSSQL:server=h"},
+      {"MSSQL:PWD={sec}};server=1};server=h", "MSSQL:server=h"},
+      {"MYSQL:geo,user=me,password=secret,port=1", "MYSQL:geo,user=me,port=1"},
+      {"OCI:scott/secret@db", "OCI:db"},
+      {"OCI:scott/secret", "OCI:"},
+      {"ODBC:me/secret@geo,soil", "ODBC:geo"},
+      {"WFS:https://me:secret@host/wfs?token=secret", "WFS:https://host/wfs"},
+      {"password=x.csv", "password=x.csv"},
+  };
+  for (const Shown& one : sources)
+    EXPECT_EQ(verbs::shownSource(one.source), one.shown) << one.source;
+  EXPECT_EQ(verbs::titleNameOf("PG:dbname=geo password=p", {}), "");
+  EXPECT_EQ(verbs::titleNameOf("data/meuse.gpkg", {}), "meuse.gpkg");
+}
+
+TEST_F(Spatial, TellsNoPasswordsOfOtherPrograms) {
+  for (const char* source :
+       {"MSSQL:server=none;database=geo;UID=me;PWD=secret", "OCI:scott/secret@db",
+        "MYSQL:geo,host=127.0.0.1,port=1,user=me,password=secret", "Nothing:scott/secret@db",
+        "ODBC:me/secret@nowhere", "PG:host=127.0.0.1 password=a secret",
+        "http_://me:secret@host"}) {
+    const Ran run =
+        ran({"compute", source, path("no.zvm"), "--var", "v", "--lag", "1", "--lags", "2"});
+    EXPECT_EQ(run.code, 4) << source;
+    EXPECT_EQ(run.err.find("secret"), run.err.npos) << run.err;
+    EXPECT_NE(run.err.find("cannot open the source: "), run.err.npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace zevfit::test
