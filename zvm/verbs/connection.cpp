@@ -20,6 +20,13 @@ constexpr std::array<std::string_view, 15> kOpenWords{
     "dbname", "database", "host",   "hostaddr", "server", "port",          "user",   "uid",
     "dsn",    "service",  "driver", "schemas",  "tables", "active_schema", "sslmode"};
 
+/// How the names of GDAL's own file systems begin.
+constexpr std::string_view kVirtual = "/vsi";
+/// How sources begin that are XML or JSON.
+constexpr std::string_view kInline = "<{";
+/// In the place of what is not shown.
+constexpr const char* kNothing = "...";
+
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 /// Between the words of any driver.
 bool isSeparator(char c) { return isBlank(c) || c == ';' || c == ','; }
@@ -83,6 +90,21 @@ std::string shownWords(std::string_view text) {
   return shown;
 }
 
+bool isOfScheme(char c) {
+  constexpr std::string_view kSigns = "+.-_";
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || kSigns.find(c) != kSigns.npos;
+}
+
+/// "/vsizip//vsicurl", the names of file systems of GDAL at the beginning of a text.
+std::string_view systemsOf(std::string_view text) {
+  std::size_t end = 0;
+  for (std::size_t next = 0; text.substr(next).starts_with(kVirtual);) {
+    end = std::min(text.find_first_of("/?&#@=%", next + kVirtual.size()), text.size());
+    next = std::min(end + 1, text.size());
+  }
+  return text.substr(0, end);
+}
+
 /// "user:password@" may stand in front of the host, and anything behind a question mark.
 std::string shownAddress(std::string_view address) {
   const std::size_t host = address.find("://") + 3;
@@ -92,11 +114,31 @@ std::string shownAddress(std::string_view address) {
   return std::string(address.substr(0, host)) + std::string(isPlainValue(place) ? place : "");
 }
 
+/// Of a file that GDAL finds on a server or in an archive, such as
+/// "/vsizip//vsicurl/http://user:password@host/a.zip".
+std::string shownVirtual(std::string_view text) {
+  const std::size_t mark = text.find("://");
+  std::size_t scheme = std::min(mark, text.size());
+  while (scheme > 0 && isOfScheme(text[scheme - 1])) --scheme;
+  std::string_view front = text.substr(0, mark == text.npos ? text.size() : scheme);
+  const std::size_t end = front.find_first_of("?&#");
+  front = front.substr(0, end);
+  if (front.find_first_of("@=%") != front.npos) return std::string(systemsOf(front));
+  const bool isWhole = end == front.npos && mark != text.npos;
+  return std::string(front) + (isWhole ? shownAddress(text.substr(scheme)) : "");
+}
+
+/// Of a source that is no name but the thing itself its first word, as of XML its first tag.
+std::string shownInline(std::string_view text) {
+  std::size_t end = 1;
+  while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end])) != 0) ++end;
+  const bool isTag = text.front() == '<' && end > 1;
+  return std::string(text.substr(0, isTag ? end : 1)) + (isTag ? ">" : "") + kNothing;
+}
+
 bool isAddress(std::string_view text) {
   const std::size_t end = text.find("://");
-  return end != text.npos && std::ranges::all_of(text.substr(0, end), [](unsigned char c) {
-           return std::isalnum(c) != 0 || c == '+' || c == '.' || c == '-' || c == '_';
-         });
+  return end != text.npos && std::ranges::all_of(text.substr(0, end), isOfScheme);
 }
 
 std::string shownRest(std::string_view rest) {
@@ -120,11 +162,22 @@ bool isConnection(const std::string& source) {
          !fs::exists(source, unknown);
 }
 
-std::string shownSource(const std::string& source) {
-  if (!isConnection(source)) return source;
+std::string shownSource(const std::string& source, bool isSpatial) {
+  std::error_code unknown;
+  if (fs::exists(source, unknown)) return source;
+  const std::size_t first = source.find_first_not_of(" \t\r\n");
+  if (first != source.npos && kInline.find(source[first]) != kInline.npos)
+    return shownInline(std::string_view(source).substr(first));
   if (isAddress(source)) return shownAddress(source);
-  const std::size_t colon = source.find(':') + 1;
-  return source.substr(0, colon) + shownRest(std::string_view(source).substr(colon));
+  if (isConnection(source)) {
+    const std::size_t colon = source.find(':') + 1;
+    return source.substr(0, colon) + shownRest(std::string_view(source).substr(colon));
+  }
+  if (source.find("://") != source.npos || source.starts_with(kVirtual))
+    return shownVirtual(source);
+  if (!isSpatial || isPlainValue(source)) return source;
+  const std::string shown = shownWords(source);
+  return shown.empty() ? kNothing : shown;
 }
 
 }  // namespace zevfit::verbs

@@ -104,11 +104,100 @@ TEST(SpatialNames, KeepPasswordsOutOfSight) {
       {"ODBC:me/secret@geo,soil", "ODBC:geo"},
       {"WFS:https://me:secret@host/wfs?token=secret", "WFS:https://host/wfs"},
       {"password=x.csv", "password=x.csv"},
+      {"/vsicurl/http://u:secret@127.0.0.1:1/x.gpkg", "/vsicurl/http://127.0.0.1:1/x.gpkg"},
+      {"/vsicurl/http://h/x.gpkg?token=secret", "/vsicurl/http://h/x.gpkg"},
+      {"/vsicurl?url=http%3A%2F%2Fu:secret@h%2Fx.gpkg", "/vsicurl"},
+      {"/vsicurl/http%3A//u:secret%40h/x.gpkg", "/vsicurl"},
+      {"/vsizip//vsicurl/http://u:secret@h/a.zip", "/vsizip//vsicurl/http://h/a.zip"},
+      {"/vsizip/{/vsicurl/http://u:secret@h/a.zip}/x.shp",
+       "/vsizip/{/vsicurl/http://h/a.zip}/x.shp"},
+      {"/vsicurl?token=secret&url=http://h/x.gpkg", "/vsicurl"},
+      {"/vsicrypt/key=secret,file=x.gpkg", "/vsicrypt"},
+      {"/vsizip/a.zip/x.shp", "/vsizip/a.zip/x.shp"},
+      {"<OGRVRTDataSource><OGRVRTLayer "
+       "name='l'>PG:password=secret</OGRVRTLayer></OGRVRTDataSource>",
+       "<OGRVRTDataSource>..."},
+      {R"( {"password": "secret"})", "{..."},
   };
   for (const Shown& one : sources)
     EXPECT_EQ(verbs::shownSource(one.source), one.shown) << one.source;
   EXPECT_EQ(verbs::titleNameOf("PG:dbname=geo password=p", {}), "");
+  EXPECT_EQ(verbs::titleNameOf("/vsicurl/http://h/x.gpkg?token=secret", {}), "x.gpkg");
+  EXPECT_EQ(verbs::titleNameOf("DSN=x;PWD=secret", {}), "DSN=x");
   EXPECT_EQ(verbs::titleNameOf("data/meuse.gpkg", {}), "meuse.gpkg");
+}
+
+TEST(SpatialNames, ShowOpenWordsAloneOfWhatADriverTakes) {
+  EXPECT_EQ(verbs::shownSource("DSN=x;PWD=secret", true), "DSN=x");
+  EXPECT_EQ(verbs::shownSource("PWD=secret", true), "...");
+  EXPECT_EQ(verbs::shownSource("none.gpkg", true), "none.gpkg");
+}
+
+/// Runs a source that can't be opened, which says so without its secret.
+TEST_F(Spatial, QuotesNoPartOfAPassword) {
+  const std::string rest = "/geo?host=127.0.0.1&connect_timeout=1";
+  const std::vector<std::vector<std::string>> sources{
+      {"postgresql://geo:se%zzcret@" + rest, "se%zz"},
+      {"postgresql://geo:12sec/ret@/geo", "12sec"},
+      {"postgresql://geo:p@ss/wsecret@127.0.0.1:1/geo", "\"ss\""},
+      {"postgresql://geo:p@s%73/wsecret@127.0.0.1:1/geo", "\"ss\""},
+      {"/vsicurl/http://u:secret@127.0.0.1:1/x.gpkg", "secret"},
+      {"/vsicurl/http://127.0.0.1:1/x.gpkg?token=secret", "secret"},
+      {"/vsicurl?url=http%3A%2F%2Fu:secret@127.0.0.1:1%2Fx.gpkg", "secret"},
+      {"/vsizip//vsicurl/http://u:secret@127.0.0.1:1/x.zip", "secret"},
+      {"DSN=x;PWD=secret", "secret"},
+      {"<OGRVRTDataSource><OGRVRTLayer name=\"l\"><SrcDataSource>PG:host=127.0.0.1 port=1 "
+       "password=wrongsecret</SrcDataSource></OGRVRTLayer></OGRVRTDataSource>",
+       "wrongsecret"}};
+  for (const auto& source : sources) {
+    const Ran run = ran({"compute", source[0], path("no.zvm"), "--format", "ogr", "--var", "v",
+                         "--lag", "1", "--lags", "2"});
+    EXPECT_NE(run.code, 0) << source[0];
+    EXPECT_EQ(run.err.find(source[1]), run.err.npos) << run.err;
+    EXPECT_EQ(run.err.find("secret"), run.err.npos) << run.err;
+  }
+}
+
+TEST_F(Spatial, HidesPasswordsWhereAFileIsExpected) {
+  for (const char* verb : {"plot", "info", "check"}) {
+    std::vector<std::string> arguments{verb, "PG:host=h password=secret"};
+    if (arguments.front() == "plot") arguments.push_back(path("o.svg"));
+    const Ran run = ran(arguments);
+    EXPECT_EQ(run.code, 4) << verb;
+    EXPECT_NE(run.err.find("PG:host=h"), run.err.npos) << run.err;
+    EXPECT_EQ(run.err.find("secret"), run.err.npos) << run.err;
+  }
+}
+
+TEST_F(Spatial, CallsAFolderByItsOwnName) {
+  fs::create_directory(path("soil"));
+  for (const char* end : {"soil", "soil/", "soil/.", "soil/./../soil/"})
+    EXPECT_EQ(verbs::titleNameOf(path(end), {}), "soil") << end;
+  EXPECT_EQ(verbs::titleNameOf(".", {}), fs::current_path().filename().string());
+}
+
+TEST_F(Spatial, SaysThatOptionsAreOfSpatialSources) {
+  fs::copy(kMeuse, path("m.txt"));
+  expectRefusal({path("m.txt"), "--var", "zinc", "--x", "x", "--y", "y", "--where", "zinc > 300"},
+                2,
+                "--where is of spatial sources, and " + path("m.txt") + " is none by its content");
+  expectRefusal({path("m.txt"), "--var", "zinc", "--x", "x", "--y", "y", "--where", "zinc > 300",
+                 "--layer", "m"},
+                2, "--layer, --where are of spatial sources, and " + path("m.txt"));
+}
+
+TEST_F(Spatial, SaysThatPointsTakeAMap) {
+  const auto said = [&](const std::string& name) {
+    return ran({"plot", path(name), path("o.svg")}).err;
+  };
+  EXPECT_TRUE(said("meuse.csv").ends_with("; points take --map\n")) << said("meuse.csv");
+  make("m.gpkg", "-f GPKG");
+  EXPECT_EQ(said("m.gpkg"),
+            "zvm: error: " + path("m.gpkg") + " is no variogram file; points take --map\n");
+  putFile(path("p.dat"), "points\n3\nx\ny\nv\n0 0 1\n");
+  EXPECT_TRUE(said("p.dat").ends_with("; points take --map\n")) << said("p.dat");
+  putFile(path("bad.zvm"), "t, u\nzevlag\nnone\n");
+  EXPECT_EQ(said("bad.zvm").find("--map"), std::string::npos) << said("bad.zvm");
 }
 
 TEST_F(Spatial, TellsNoPasswordsOfOtherPrograms) {
